@@ -5,8 +5,9 @@
 namespace stage_dialog {
 namespace {
 
-DialogBody play(DialogCore& core, const StageScript& script, HookName hook) {
-    for (const DialogBlock& block : script.blocks(hook)) {
+// The body owns its script: an operation may load over it, or destroy the hook.
+DialogBody play(DialogCore& core, std::shared_ptr<const StageScript> script, HookName hook) {
+    for (const DialogBlock& block : script->blocks(hook)) {
         core.dialog().create(block.mode);
         for (const DialogLine& line : block.lines) {
             co_await core.say(line.name, line.card, line.position, line.message);
@@ -27,9 +28,7 @@ Hook::Hook(std::shared_ptr<DialogCore> core, std::shared_ptr<const StageScript> 
 
 Stepper Hook::operator()() const {
     if (!core_) return {};  // moved from
-    // The dialog owns its script: an operation may load over it, or destroy this hook.
-    return core_->docoroutine(
-        [&core = *core_, script = script_, name = name_] { return play(core, *script, name); });
+    return core_->docoroutine(play(*core_, script_, name_));
 }
 
 ScriptState::~ScriptState() {
@@ -54,7 +53,7 @@ std::optional<Hook> ScriptState::hook(HookName name) const {
 }
 
 DialogCore& ScriptState::dialog_core() {
-    if (!core_) core_ = std::make_shared<DialogCore>(dialog_, scene_);
+    if (!core_) core_ = DialogCore::open(dialog_, scene_);
     return *core_;
 }
 

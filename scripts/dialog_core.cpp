@@ -4,34 +4,36 @@
 
 namespace stage_dialog {
 
-bool Stepper::advance() const {
-    // Copies, because an operation may replace this stepper, the dialog or the whole state.
-    const auto core = core_;
-    const auto body = core ? core->co_ : nullptr;
-    return body && core->resume(*body);
+std::shared_ptr<DialogCore> DialogCore::open(DialogView* dialog, SceneControl* scene) {
+    std::shared_ptr<DialogCore> core(new DialogCore(dialog, scene));
+    core->self_ = core;
+    return core;
 }
 
-Stepper DialogCore::start(const std::shared_ptr<DialogBody>& body) {
-    if (!body->handle_) throw std::invalid_argument("docoroutine needs a dialog body");
-    if (closed_) return {};
-    Stepper stepper(shared_from_this());
-    co_ = body;
-    resume(*body);
+Stepper DialogCore::docoroutine(DialogBody body) {
+    if (!body.handle_) throw std::invalid_argument("docoroutine needs a dialog body");
+    if (!self_) return {};
+    Stepper stepper(self_);
+    co_ = body.handle_;
+    co_.promise().core = self_;
+    const DialogBody abandoned = std::exchange(at_rest_, std::move(body));
+    resume();
     return stepper;
 }
 
-bool DialogCore::resume(const DialogBody& body) {
-    ++bodies_running_;
-    const bool resumed = body.resume();
-    --bodies_running_;
-    return resumed;
+DialogStatus DialogCore::co() const {
+    if (!co_) return {DialogState::None, nullptr};
+    if (!at_rest_.handle_) return {DialogState::Running, nullptr};
+    if (co_.promise().failure) return {DialogState::Failed, co_.promise().failure};
+    return {co_.done() ? DialogState::Ended : DialogState::Waiting, nullptr};
 }
 
 void DialogCore::close() {
-    closed_ = true;
+    const auto self = std::move(self_);
     dialog_ = nullptr;
     scene_ = nullptr;
-    co_.reset();
+    co_ = nullptr;
+    at_rest_ = DialogBody();
 }
 
 void DialogCore::missing(std::string_view service) {

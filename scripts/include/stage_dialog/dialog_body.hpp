@@ -3,22 +3,12 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace stage_dialog {
 
-enum class DialogState {
-    None,     // no dialog has been started
-    Running,  // seen only from inside an operation that the body called
-    Waiting,  // at a line
-    Ended,    // ran to its end
-    Failed,   // threw; nothing after the throw ran
-};
-
-struct DialogStatus {
-    DialogState state = DialogState::None;
-    std::exception_ptr failure;  // what was thrown, if the state is Failed
-};
+class DialogCore;
 
 // What `say` returns, and the only thing that a body can co_await.
 struct [[nodiscard]] LineShown {};
@@ -27,7 +17,9 @@ struct [[nodiscard]] LineShown {};
 class [[nodiscard]] DialogBody {
 public:
     struct promise_type {
-        DialogStatus status{DialogState::Waiting, nullptr};
+        std::shared_ptr<DialogCore> core;  // kept for as long as this body may run
+        std::shared_ptr<void> func;        // the lambda whose captures this body uses, if it is one
+        std::exception_ptr failure;
 
         DialogBody get_return_object() { return DialogBody(Handle::from_promise(*this)); }
         // NOLINTBEGIN(readability-convert-member-functions-to-static): called through the promise
@@ -36,11 +28,14 @@ public:
         std::suspend_always await_transform(LineShown) noexcept { return {}; }
         // NOLINTEND(readability-convert-member-functions-to-static)
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { status = {DialogState::Failed, std::current_exception()}; }
+        void unhandled_exception() noexcept { failure = std::current_exception(); }
     };
 
     DialogBody(DialogBody&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    DialogBody& operator=(DialogBody&&) = delete;
+    DialogBody& operator=(DialogBody other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
     ~DialogBody() {
         if (handle_) handle_.destroy();
     }
@@ -49,20 +44,7 @@ private:
     friend class DialogCore;
     using Handle = std::coroutine_handle<promise_type>;
 
-    explicit DialogBody(Handle handle) : handle_(handle) {}
-
-    DialogStatus& status() const { return handle_.promise().status; }
-
-    // Runs a waiting body to its next line or its end. False if it was not waiting, or fails.
-    bool resume() const noexcept {
-        DialogState& state = status().state;
-        if (state != DialogState::Waiting) return false;
-        state = DialogState::Running;
-        handle_.resume();
-        if (state == DialogState::Failed) return false;
-        state = handle_.done() ? DialogState::Ended : DialogState::Waiting;
-        return true;
-    }
+    explicit DialogBody(Handle handle = {}) : handle_(handle) {}
 
     Handle handle_;
 };

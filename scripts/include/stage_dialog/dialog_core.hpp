@@ -10,11 +10,12 @@
 //         core.scene().start_battle();
 //     });
 //
-// Re-entry has one rule: the call that runs a body shares ownership of that body and of the core until it
-// returns, so nothing that an operation does can free either under it. There are no threads and no locks.
+// Re-entry has one rule: the call that runs a body owns it until it returns, and the body keeps the core,
+// so nothing that an operation does can free either under it. There are no threads and no locks.
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -26,7 +27,18 @@
 
 namespace stage_dialog {
 
-class DialogCore;
+enum class DialogState {
+    None,     // no dialog has been started
+    Running,  // seen only from inside an operation that the body called
+    Waiting,  // at a line
+    Ended,    // ran to its end
+    Failed,   // threw; nothing after the throw ran
+};
+
+struct DialogStatus {
+    DialogState state = DialogState::None;
+    std::exception_ptr failure;  // what was thrown, if the state is Failed
+};
 
 // Drives the dialog in `co`, whichever that is at the time of the call: all steppers of one state are
 // alike. Call it, once a frame say, until it returns false.
@@ -45,16 +57,15 @@ private:
     friend class DialogCore;
     explicit Stepper(std::shared_ptr<DialogCore> core) : core_(std::move(core)) {}
 
-    bool advance() const;
-
     std::shared_ptr<DialogCore> core_;
 };
 
-// Lives in a std::shared_ptr.
-class DialogCore : public std::enable_shared_from_this<DialogCore> {
+class DialogCore {
 public:
-    // The services are borrowed until close(). A null one is missing: reaching for it fails.
-    DialogCore(DialogView* dialog, SceneControl* scene) : dialog_(dialog), scene_(scene) {}
+    // The core lives, and borrows the services, until close(); a ScriptState sees to both. A null service
+    // is missing: reaching for it fails.
+    static std::shared_ptr<DialogCore> open(DialogView* dialog, SceneControl* scene);
+
     DialogCore(const DialogCore&) = delete;
     DialogCore& operator=(const DialogCore&) = delete;
 
@@ -70,14 +81,15 @@ public:
         if constexpr (std::is_pointer_v<Func>) {
             if (!func) throw std::invalid_argument("docoroutine needs a function");
         }
-        struct Dialog {
-            explicit Dialog(Func&& from) : func(std::move(from)), body(func()) {}
-            Func func;
-            DialogBody body;
-        };
-        const auto dialog = std::make_shared<Dialog>(std::move(func));
-        return start({dialog, &dialog->body});
+        auto kept = std::make_shared<Func>(std::move(func));
+        DialogBody body = (*kept)();
+        if (body.handle_) body.handle_.promise().func = std::move(kept);
+        return docoroutine(std::move(body));
     }
+
+    // The same for a body that has been made already, by a function that takes what it needs as parameters.
+    // Not for a lambda that captures: nothing would keep it.
+    Stepper docoroutine(DialogBody body);
 
     // Sets the line and suspends the scene; the body then waits by co_await on the result. Outside any
     // body there is nothing that could wait, so after both calls it throws std::logic_error.
@@ -89,7 +101,7 @@ public:
     }
 
     // How the latest dialog stands. This is what tells one that failed from one that ended.
-    DialogStatus co() const { return co_ ? co_->status() : DialogStatus{}; }
+    DialogStatus co() const;
 
     // The services. Each throws std::logic_error if it is missing.
     DialogView& dialog() const {
@@ -108,20 +120,35 @@ public:
 private:
     friend class Stepper;
 
-    [[noreturn]] static void missing(std::string_view service);
-    Stepper start(const std::shared_ptr<DialogBody>& body);
-    bool resume(const DialogBody& body);
+    DialogCore(DialogView* dialog, SceneControl* scene) : dialog_(dialog), scene_(scene) {}
 
+    [[noreturn]] static void missing(std::string_view service);
+    bool resume();
+
+    std::shared_ptr<DialogCore> self_;  // null once closed
     DialogView* dialog_;
     SceneControl* scene_;
-    std::shared_ptr<DialogBody> co_;
+    DialogBody::Handle co_;
+    DialogBody at_rest_;      // owns co_, except while that is running
     int bodies_running_ = 0;  // more than one when an operation has called a hook
-    bool closed_ = false;
 };
 
 inline bool Stepper::operator()() const {
-    if (!core_ || core_->closed_) return false;
-    return core_->scene().suspended() || advance();
+    if (!core_ || (!core_->scene_ && !core_->self_)) return false;  // closed, not just short of a scene
+    if (core_->scene().suspended()) return true;
+    return core_ && core_->resume();  // suspended() may have assigned to this stepper
+}
+
+inline bool DialogCore::resume() {
+    if (!at_rest_.handle_ || co_.done()) return false;  // running, or over
+    DialogBody running = std::move(at_rest_);
+    ++bodies_running_;
+    running.handle_.resume();
+    --bodies_running_;
+    const bool succeeded = !running.handle_.promise().failure;
+    // Back into `co`, unless it was abandoned meanwhile: then it is freed on return.
+    if (running.handle_ == co_) at_rest_.handle_ = std::exchange(running.handle_, {});
+    return succeeded;
 }
 
 }  // namespace stage_dialog
