@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -46,6 +48,38 @@ std::vector<std::string> split(std::string_view text, MakeIterator make) {
 
 std::string_view trim_end(std::string_view text) { return text.substr(0, text.find_last_not_of(" \n") + 1); }
 
+std::vector<std::string> words(std::string_view text) {
+    return split(text, icu::BreakIterator::createLineInstance);
+}
+
+std::vector<std::string> characters(std::string_view text) {
+    return split(text, icu::BreakIterator::createCharacterInstance);
+}
+
+std::vector<std::string> phrases(std::string_view text) {
+    std::vector<std::string> joined(1);
+    for (const std::string& word : words(text)) {
+        joined.back() += word;
+        if (trim_end(word) != word) joined.emplace_back();
+    }
+    return joined;
+}
+
+// `text` in the largest pieces that fit a row. Phrases come before words because ICU finds Thai words by
+// dictionary, and now and then finds wrong ones; a blank is never wrong.
+std::vector<std::string> unbroken_pieces(std::string_view text, int width) {
+    std::vector<std::string> pieces = phrases(text);
+    for (const auto cut : {words, characters}) {
+        std::vector<std::string> smaller;
+        for (const std::string& piece : pieces) {
+            const bool fits = columns(trim_end(piece)) <= width;
+            std::ranges::copy(fits ? std::vector{piece} : cut(piece), std::back_inserter(smaller));
+        }
+        pieces = std::move(smaller);
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::string printable(std::string_view text) {
@@ -73,22 +107,12 @@ std::vector<std::string> wrap(std::string_view text, int width) {
         rows.emplace_back();
         used = 0;
     };
-    // Blanks at the end of a piece may hang over the edge, since they are trimmed there.
-    const auto place = [&](std::string_view piece) {
-        const int needed = columns(trim_end(piece));
+    for (const std::string& piece : unbroken_pieces(text, width)) {
+        const int needed = columns(trim_end(piece));  // blanks may hang over the edge
         if (used > 0 && needed > 0 && used + needed > width) next_row();
         rows.back() += piece;
         used += columns(piece);
         if (piece.ends_with('\n')) next_row();
-    };
-    for (const std::string& word : split(text, icu::BreakIterator::createLineInstance)) {
-        if (columns(trim_end(word)) <= width) {
-            place(word);
-        } else {
-            for (const std::string& character : split(word, icu::BreakIterator::createCharacterInstance)) {
-                place(character);
-            }
-        }
     }
     for (std::string& row : rows) row.resize(trim_end(row).size());
     return rows;

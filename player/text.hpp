@@ -13,8 +13,9 @@ std::string printable(std::string_view text);
 // The columns that one row of printable text takes.
 int columns(std::string_view text);
 
-// Printable text as rows of at most `width` columns, broken at line feeds and where ICU allows a break.
-// A word wider than a row is broken between characters, each keeping its marks. Never empty.
+// Printable text as rows of at most `width` columns, broken at line feeds and where ICU allows a break, at a
+// blank if one will do. A word wider than a row is broken between characters, each keeping its marks. Never
+// empty.
 std::vector<std::string> wrap(std::string_view text, int width);
 
 }  // namespace stage_dialog::player

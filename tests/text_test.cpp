@@ -16,6 +16,7 @@ TEST(PlayerText, WrapsByColumnsAtEachScriptsOwnBreaks) {
         {"a ferryman", 4, {"a fe", "rrym", "an"}},
         {"灯放低些，接着走。", 8, {"灯放低", "些，接着", "走。"}},
         {"น้องสาวอยู่ที่นี่แล้ว", 7, {"น้องสาว", "อยู่ที่นี่แล้ว"}},
+        {"รับทราบ นายกอง", 11, {"รับทราบ", "นายกอง"}},  // the dictionary would break it after นายก
         {"ที่นี่", 1, {"ที่", "นี่"}},
         {"灯火", 0, {"灯", "火"}},
     };
