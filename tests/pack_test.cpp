@@ -59,7 +59,7 @@ protected:
     const bool chinese = pack == sc || pack == tc;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, PackTest, ::testing::Values(en));
+INSTANTIATE_TEST_SUITE_P(Each, PackTest, ::testing::ValuesIn(all_packs));
 
 // The host's calls for one hook, each with its place. Names and texts are left out.
 std::vector<std::pair<std::string, std::string>> expected_calls(const CatalogueHook& hook) {

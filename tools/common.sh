@@ -3,6 +3,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# shellcheck disable=SC2034
+test_packages=(libicu-dev libgtest-dev libgmock-dev libopencc-dev pkg-config) \
+    sanitizer_packages=(clang libclang-rt-dev)
+
 # need PACKAGE...: installs the build tools and those Debian packages, where they are lacking.
 need() {
     if ! command -v dpkg-query >/dev/null; then
