@@ -10,17 +10,6 @@ std::shared_ptr<DialogCore> DialogCore::open(DialogView* dialog, SceneControl* s
     return core;
 }
 
-Stepper DialogCore::docoroutine(DialogBody body) {
-    if (!body.handle_) throw std::invalid_argument("docoroutine needs a dialog body");
-    if (!self_) return {};
-    Stepper stepper(self_);
-    co_ = body.handle_;
-    co_.promise().core = self_;
-    const DialogBody abandoned = std::exchange(at_rest_, std::move(body));
-    resume();
-    return stepper;
-}
-
 DialogStatus DialogCore::co() const {
     if (!co_) return {DialogState::None, nullptr};
     if (!at_rest_.handle_) return {DialogState::Running, nullptr};

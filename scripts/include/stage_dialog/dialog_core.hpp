@@ -139,6 +139,17 @@ inline bool Stepper::operator()() const {
     return core_ && core_->resume();  // suspended() may have assigned to this stepper
 }
 
+inline Stepper DialogCore::docoroutine(DialogBody body) {
+    if (!body.handle_) throw std::invalid_argument("docoroutine needs a dialog body");
+    if (!self_) return {};
+    Stepper stepper(self_);
+    co_ = body.handle_;
+    co_.promise().core = self_;
+    const DialogBody abandoned = std::exchange(at_rest_, std::move(body));
+    resume();
+    return stepper;
+}
+
 inline bool DialogCore::resume() {
     if (!at_rest_.handle_ || co_.done()) return false;  // running, or over
     DialogBody running = std::move(at_rest_);
