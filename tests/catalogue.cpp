@@ -1,6 +1,7 @@
 #include "catalogue.hpp"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "support.hpp"
 
@@ -30,7 +31,7 @@ const std::vector<Role> roles{
     {"all", "hero2100", "", "hero2460"},
     {"all", "hero4040", "", "enemy2060"},
     {"en,th", "hero2180", "", "hero1070"},
-    {"en,th", "", named_narration, "card7010"},
+    {"en,th", "", "02401 win 2.1", "card7010"},  // the one narration line with a speaker
     {"th", "enemy13160", "", "hero4090"},
     {"th", "card50*", "", "the Thai double"},
     {"th", "hero2300", "", "the Thai lamp girl"},
@@ -38,6 +39,13 @@ const std::vector<Role> roles{
 
 bool covers(std::string_view packs, LanguagePack pack) {
     return packs == "all" || packs.find(to_string(pack)) != std::string_view::npos;
+}
+
+HookName hook_named(const std::string& name) {
+    for (const HookName hook : all_hooks) {
+        if (to_string(hook) == name) return hook;
+    }
+    throw std::runtime_error("catalogue.txt: " + name + " is no hook");
 }
 
 CatalogueLine cast_line(LanguagePack pack, const std::string& place, std::string card, Side side) {
@@ -85,7 +93,7 @@ StageCatalogue read_catalogue(LanguagePack pack) {
         std::string name;
         if (row.starts_with('#') || !(cells >> stage >> packs >> name) || !covers(packs, pack)) continue;
 
-        CatalogueHook hook{id(stage), name, {}};
+        CatalogueHook hook{id(stage), hook_named(name), {}};
         const std::string hook_place = stage.append(" ").append(name).append(" ");
         for (std::string block; std::getline(cells, block, '/');) {
             hook.blocks.push_back(

@@ -22,15 +22,12 @@ struct CatalogueBlock {
 
 struct CatalogueHook {
     StageId stage;
-    std::string name;
+    HookName name;
     std::vector<CatalogueBlock> blocks;
 };
 
 using StageCatalogue = std::vector<CatalogueHook>;
 
 StageCatalogue read_catalogue(LanguagePack pack);
-
-// The one narration line that has a speaker, in en and th.
-inline const std::string named_narration = "02401 win 2.1";
 
 }  // namespace stage_dialog::testing

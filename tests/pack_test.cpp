@@ -63,17 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Each, PackTest, ::testing::ValuesIn(all_packs));
 
 // The host's calls for one hook, each with its place. Names and texts are left out.
 std::vector<std::pair<std::string, std::string>> expected_calls(const CatalogueHook& hook) {
+    const std::string place = hook.stage.str() + ' ' + std::string(to_string(hook.name));
     std::vector<std::pair<std::string, std::string>> calls;
     for (std::size_t b = 0; b < hook.blocks.size(); ++b) {
-        const std::string block = hook.stage.str() + ' ' + hook.name + " block " + std::to_string(b + 1);
+        const std::string block = place + " block " + std::to_string(b + 1);
         calls.emplace_back(block, "create " + std::to_string(static_cast<int>(hook.blocks[b].mode)));
         for (const CatalogueLine& line : hook.blocks[b].lines) {
             calls.emplace_back(line.place, '|' + line.card + (line.side == Side::Left ? "|0|" : "|1|"));
         }
         calls.emplace_back(block, "destroy");
     }
-    calls.emplace_back(hook.stage.str() + ' ' + hook.name,
-                       hook.name.starts_with("zone") ? "resume" : hook.name);
+    calls.emplace_back(place, continuation(hook.name));
     return calls;
 }
 
@@ -99,7 +99,7 @@ TEST_P(PackTest, PlaysEveryHookAsTheCatalogueHasIt) {
         state.load(scripts_root, pack, stage);
         for (const HookName name : all_hooks) {
             const auto row = std::ranges::find_if(catalogue, [&](const CatalogueHook& hook) {
-                return hook.stage == stage && hook.name == to_string(name);
+                return hook.stage == stage && hook.name == name;
             });
             const auto hook = state.hook(name);
             ASSERT_EQ(hook.has_value(), row != catalogue.end())

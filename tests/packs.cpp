@@ -2,7 +2,6 @@
 
 #include <unicode/regex.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "catalogue.hpp"
@@ -13,8 +12,7 @@ std::map<std::string, PackLine> read_pack(LanguagePack pack) {
     std::map<std::string, PackLine> lines;
     for (const CatalogueHook& hook : read_catalogue(pack)) {
         const auto script = read_script(script_path(scripts_root, pack, hook.stage));
-        const auto named = [&](HookName name) { return to_string(name) == hook.name; };
-        const auto blocks = script->blocks(*std::ranges::find_if(all_hooks, named));
+        const auto blocks = script->blocks(hook.name);
         for (std::size_t b = 0; b < hook.blocks.size(); ++b) {
             for (std::size_t l = 0; l < hook.blocks[b].lines.size(); ++l) {
                 const CatalogueLine& listed = hook.blocks[b].lines[l];

@@ -41,16 +41,20 @@ void Host::record(const std::string& call) {
     if (const auto action = actions_.extract(call)) action.mapped()();
 }
 
+std::string continuation(HookName hook) {
+    const std::string name(to_string(hook));
+    return name.starts_with("zone") ? "resume" : name;
+}
+
 std::string script_source(const std::vector<HookName>& hooks, const std::string& tag) {
     std::string source = "import dialog_core;\n\nconstexpr int Left = 0;\nconstexpr int Right = 1;\n";
     for (const HookName hook : hooks) {
-        const std::string_view name = to_string(hook);
-        source.append("\nStepper ").append(name).append("() {\n    return docoroutine([] {\n");
+        source.append("\nStepper ").append(to_string(hook)).append("() {\n    return docoroutine([] {\n");
         source.append("        // Character dialog\n        dialog.create(1);\n");
         source.append(R"(        say("Ann", "card1", Left, R"()").append(tag).append(" 1)\");\n");
         source.append(R"(        say("Bo", "card2", Right, R"()").append(tag).append(" 2)\");\n");
         source.append("        dialog.destroy();\n\n        scene.");
-        source.append(name.starts_with("zone") ? "resume" : name).append("();\n    });\n}\n");
+        source.append(continuation(hook)).append("();\n    });\n}\n");
     }
     return source;
 }

@@ -48,6 +48,9 @@ private:
     std::map<std::string, std::function<void()>> actions_;
 };
 
+// The last call of a hook's dialog, as Host records it.
+std::string continuation(HookName hook);
+
 // A stage script whose hooks each say "<tag> 1" and "<tag> 2".
 std::string script_source(const std::vector<HookName>& hooks, const std::string& tag);
 
