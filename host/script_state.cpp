@@ -1,5 +1,6 @@
 #include "stage_dialog/script_state.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 namespace stage_dialog {
@@ -23,7 +24,7 @@ DialogBody play(DialogCore& core, std::shared_ptr<const StageScript> script, Hoo
 
 }  // namespace
 
-Hook::Hook(std::shared_ptr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name)
+Hook::Hook(CountedPtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name)
     : core_(std::move(core)), script_(std::move(script)), name_(name) {}
 
 Stepper Hook::operator()() const {
@@ -31,8 +32,16 @@ Stepper Hook::operator()() const {
     return core_->docoroutine(play(*core_, script_, name_));
 }
 
+ScriptState& ScriptState::operator=(ScriptState other) noexcept {
+    std::swap(dialog_, other.dialog_);
+    std::swap(scene_, other.scene_);
+    std::swap(core_, other.core_);
+    std::swap(definitions_, other.definitions_);
+    return *this;
+}
+
 ScriptState::~ScriptState() {
-    if (core_) core_->close();
+    if (core_) core_->orphan();
 }
 
 void ScriptState::load(const std::filesystem::path& root, LanguagePack pack, StageId stage) {
@@ -40,6 +49,7 @@ void ScriptState::load(const std::filesystem::path& root, LanguagePack pack, Sta
 }
 
 void ScriptState::load(const std::shared_ptr<const StageScript>& script) {
+    if (!script) throw std::invalid_argument("load needs a script");
     dialog_core();
     for (const HookName name : all_hooks) {
         if (!script->blocks(name).empty()) definitions_[static_cast<std::size_t>(name)] = script;
@@ -53,7 +63,7 @@ std::optional<Hook> ScriptState::hook(HookName name) const {
 }
 
 DialogCore& ScriptState::dialog_core() {
-    if (!core_) core_ = DialogCore::open(dialog_, scene_);
+    if (!core_) core_ = CountedPtr(new DialogCore(dialog_, scene_));
     return *core_;
 }
 

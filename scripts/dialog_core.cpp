@@ -4,11 +4,7 @@
 
 namespace stage_dialog {
 
-std::shared_ptr<DialogCore> DialogCore::open(DialogView* dialog, SceneControl* scene) {
-    std::shared_ptr<DialogCore> core(new DialogCore(dialog, scene));
-    core->self_ = core;
-    return core;
-}
+DialogCore::~DialogCore() = default;
 
 DialogStatus DialogCore::co() const {
     if (!co_) return {DialogState::None, nullptr};
@@ -17,8 +13,8 @@ DialogStatus DialogCore::co() const {
     return {co_.done() ? DialogState::Ended : DialogState::Waiting, nullptr};
 }
 
-void DialogCore::close() {
-    const auto self = std::move(self_);
+void DialogCore::orphan() {
+    orphaned_ = true;
     dialog_ = nullptr;
     scene_ = nullptr;
     co_ = nullptr;

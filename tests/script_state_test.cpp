@@ -89,7 +89,8 @@ TEST_F(ScriptStateTest, HooksAndSteppersThatOutliveTheirStateDoNothing) {
 }
 
 TEST_F(ScriptStateTest, AnOperationMayDestroyTheStateAndTheStepper) {
-    const std::map<std::string, Calls> cases{{"destroy", {"suspended", "destroy", "false"}},
+    const std::map<std::string, Calls> cases{{"suspended", {"suspended", "false"}},
+                                             {"destroy", {"suspended", "destroy", "false"}},
                                              {"win", {"suspended", "destroy", "win", "true"}}};
     for (const auto& [operation, calls] : cases) {
         state = std::make_unique<ScriptState>(&host, &host);
@@ -102,6 +103,54 @@ TEST_F(ScriptStateTest, AnOperationMayDestroyTheStateAndTheStepper) {
         });
         EXPECT_EQ(host.next(*stepper), calls);
     }
+}
+
+TEST_F(ScriptStateTest, AnOperationMayMoveTheStateAndTheStepper) {
+    for (const char* operation : {"suspended", "Bo|card2|1|a 2"}) {
+        load("01101");
+        std::vector<Stepper> steppers{hook(win)()};
+        host.take();
+        host.on(operation, [&] {
+            state = std::make_unique<ScriptState>(std::move(*state));
+            steppers.resize(steppers.capacity() + 1);
+        });
+        EXPECT_EQ(host.next(steppers.front()), second_line);
+        EXPECT_EQ(state->co().state, DialogState::Waiting);
+
+        *state = ScriptState(&host, &host);  // as good as destroyed
+        EXPECT_EQ(host.next(steppers.front()), Calls{"false"});
+        EXPECT_FALSE(state->hook(win));
+    }
+}
+
+TEST_F(ScriptStateTest, SayOutsideABodyStillThrowsWhenAnOperationDestroysTheState) {
+    const std::map<std::string, Calls> cases{{"||0|", {"||0|"}}, {"suspend", {"||0|", "suspend"}}};
+    for (const auto& [operation, calls] : cases) {
+        state = std::make_unique<ScriptState>(&host, &host);
+        host.on(operation, [&] { state.reset(); });
+        EXPECT_THROW(static_cast<void>(state->dialog_core().say("", "", Side::Left, "")), std::logic_error);
+        EXPECT_EQ(host.take(), calls);
+    }
+}
+
+DialogBody line_then_win(DialogCore& core, [[maybe_unused]] std::shared_ptr<void> parameter) {
+    co_await core.say("", "", Side::Left, "");
+    core.scene().win();
+}
+
+TEST_F(ScriptStateTest, TheCoreOutlivesTheParametersOfABodyWhoseLastHandlesHaveGone) {
+    DialogCore& core = state->dialog_core();
+    std::optional<DialogState> seen;
+    std::shared_ptr<void> asks_when_freed(nullptr, [&](void*) { seen = core.co().state; });
+    auto stepper =
+        std::make_unique<Stepper>(core.docoroutine(line_then_win(core, std::move(asks_when_freed))));
+    host.take();
+    host.on("win", [&] {
+        state.reset();
+        stepper.reset();
+    });
+    EXPECT_EQ(host.next(*stepper), (Calls{"suspended", "win", "true"}));
+    EXPECT_EQ(seen, DialogState::None);
 }
 
 TEST_F(ScriptStateTest, AMissingServiceFailsTheDialog) {
@@ -118,7 +167,7 @@ TEST_F(ScriptStateTest, AMissingServiceFailsTheDialog) {
     EXPECT_THROW(stepper(), std::logic_error);
 }
 
-TEST_F(ScriptStateTest, ABadFileIsNamedAndChangesNothing) {
+TEST_F(ScriptStateTest, ABadFileOrANullScriptThrowsAndChangesNothing) {
     const std::string other = script_source({start_battle, win}, "c");
     constexpr std::size_t mebibyte = 1U << 20U;
     root.write("en/01103.stage", other.substr(0, other.size() - 2));
@@ -139,6 +188,7 @@ TEST_F(ScriptStateTest, ABadFileIsNamedAndChangesNothing) {
         const std::string file = root.path / "en" / (error.first + ".stage");
         EXPECT_THAT([&] { load(error.first); }, ::testing::ThrowsMessage<ScriptError>(file + error.second));
     }
+    EXPECT_THROW(state->load(nullptr), std::invalid_argument);
     EXPECT_EQ(host.next(stepper), second_line);
     EXPECT_EQ(host.play(hook(start_battle)), whole("a", "start_battle"));
     EXPECT_NO_THROW(load("01107"));

@@ -26,9 +26,9 @@ public:
 
 private:
     friend class ScriptState;
-    Hook(std::shared_ptr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name);
+    Hook(CountedPtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name);
 
-    std::shared_ptr<DialogCore> core_;
+    CountedPtr<DialogCore> core_;
     std::shared_ptr<const StageScript> script_;
     HookName name_;
 };
@@ -39,8 +39,10 @@ public:
     // The services are borrowed, and never called once the state is gone. A null one is missing: a dialog
     // that reaches for it fails.
     ScriptState(DialogView* dialog, SceneControl* scene) : dialog_(dialog), scene_(scene) {}
-    ScriptState(const ScriptState&) = delete;
-    ScriptState& operator=(const ScriptState&) = delete;
+
+    // Its dialog, hooks and steppers go with it. A state that is assigned to is as good as destroyed.
+    ScriptState(ScriptState&&) noexcept = default;
+    ScriptState& operator=(ScriptState other) noexcept;
 
     // Frees a waiting dialog without another call to the services.
     ~ScriptState();
@@ -49,7 +51,7 @@ public:
     // dialog in `co` is not touched. Throws ScriptError, and has then changed nothing.
     void load(const std::filesystem::path& root, LanguagePack pack, StageId stage);
 
-    // The same, for a script that has been read already.
+    // The same, for a script that has been read already. A null one throws std::invalid_argument.
     void load(const std::shared_ptr<const StageScript>& script);
 
     // Empty if no stage loaded into this state has defined it.
@@ -64,7 +66,7 @@ public:
 private:
     DialogView* dialog_;
     SceneControl* scene_;
-    std::shared_ptr<DialogCore> core_;
+    CountedPtr<DialogCore> core_;
     std::array<std::shared_ptr<const StageScript>, all_hooks.size()> definitions_;  // by HookName
 };
 

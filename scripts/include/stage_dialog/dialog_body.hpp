@@ -17,8 +17,7 @@ struct [[nodiscard]] LineShown {};
 class [[nodiscard]] DialogBody {
 public:
     struct promise_type {
-        std::shared_ptr<DialogCore> core;  // kept for as long as this body may run
-        std::shared_ptr<void> func;        // the lambda whose captures this body uses, if it is one
+        std::shared_ptr<void> func;  // the lambda whose captures this body uses, if it is one
         std::exception_ptr failure;
 
         DialogBody get_return_object() { return DialogBody(Handle::from_promise(*this)); }

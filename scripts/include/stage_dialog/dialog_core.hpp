@@ -10,8 +10,8 @@
 //         core.scene().start_battle();
 //     });
 //
-// Re-entry has one rule: the call that runs a body owns it until it returns, and the body keeps the core,
-// so nothing that an operation does can free either under it. There are no threads and no locks.
+// Re-entry has one rule: a call keeps the core, and the body that it runs, until it returns, so nothing
+// that an operation does can free either under it. There are no threads and no locks.
 #pragma once
 
 #include <concepts>
@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "stage_dialog/counted_ptr.hpp"
 #include "stage_dialog/dialog_body.hpp"
 #include "stage_dialog/services.hpp"
 
@@ -55,17 +56,13 @@ public:
 
 private:
     friend class DialogCore;
-    explicit Stepper(std::shared_ptr<DialogCore> core) : core_(std::move(core)) {}
+    explicit Stepper(DialogCore* core) : core_(core) {}
 
-    std::shared_ptr<DialogCore> core_;
+    CountedPtr<DialogCore> core_;
 };
 
 class DialogCore {
 public:
-    // The core lives, and borrows the services, until close(); a ScriptState sees to both. A null service
-    // is missing: reaching for it fails.
-    static std::shared_ptr<DialogCore> open(DialogView* dialog, SceneControl* scene);
-
     DialogCore(const DialogCore&) = delete;
     DialogCore& operator=(const DialogCore&) = delete;
 
@@ -81,6 +78,7 @@ public:
         if constexpr (std::is_pointer_v<Func>) {
             if (!func) throw std::invalid_argument("docoroutine needs a function");
         }
+        const CountedPtr keep(this);
         auto kept = std::make_shared<Func>(std::move(func));
         DialogBody body = (*kept)();
         if (body.handle_) body.handle_.promise().func = std::move(kept);
@@ -94,6 +92,7 @@ public:
     // Sets the line and suspends the scene; the body then waits by co_await on the result. Outside any
     // body there is nothing that could wait, so after both calls it throws std::logic_error.
     LineShown say(std::string_view name, CardId card, Side position, std::string_view message) const {
+        const CountedPtr keep(this);
         dialog().set_content(name, card, position, message);
         scene().suspend();
         if (bodies_running_ == 0) throw std::logic_error("say was called outside a dialog body");
@@ -113,19 +112,24 @@ public:
         return *scene_;
     }
 
-    // Lets go of the services and the dialog for good. A body that is running fails at its next
-    // operation, and no other is started.
-    void close();
-
 private:
+    friend class ScriptState;
     friend class Stepper;
+    template <class>
+    friend class CountedPtr;
 
     DialogCore(DialogView* dialog, SceneControl* scene) : dialog_(dialog), scene_(scene) {}
+    ~DialogCore();
+
+    // The state is going: lets go of the services and the dialog for good. A body that is running fails at
+    // its next operation, and no other is started.
+    void orphan();
 
     [[noreturn]] static void missing(std::string_view service);
     bool resume();
 
-    std::shared_ptr<DialogCore> self_;  // null once closed
+    mutable int holders_ = 0;  // the state, its hooks and steppers, and each call that has not returned
+    bool orphaned_ = false;
     DialogView* dialog_;
     SceneControl* scene_;
     DialogBody::Handle co_;
@@ -134,17 +138,16 @@ private:
 };
 
 inline bool Stepper::operator()() const {
-    if (!core_ || (!core_->scene_ && !core_->self_)) return false;  // closed, not just short of a scene
-    if (core_->scene().suspended()) return true;
-    return core_ && core_->resume();  // suspended() may have assigned to this stepper
+    const CountedPtr core = core_;  // an operation may destroy or move this stepper
+    if (!core || core->orphaned_) return false;
+    return core->scene().suspended() || core->resume();
 }
 
 inline Stepper DialogCore::docoroutine(DialogBody body) {
     if (!body.handle_) throw std::invalid_argument("docoroutine needs a dialog body");
-    if (!self_) return {};
-    Stepper stepper(self_);
+    Stepper stepper(this);  // keeps the core
+    if (orphaned_) return stepper;
     co_ = body.handle_;
-    co_.promise().core = self_;
     const DialogBody abandoned = std::exchange(at_rest_, std::move(body));
     resume();
     return stepper;

@@ -2,7 +2,7 @@
 // the player has read one and takes the battle back at the end.
 //
 // An operation may throw anything, and may call back into the library: call a hook or a stepper, load
-// a stage, destroy the ScriptState. docs/programmer.md tells what then happens.
+// a stage, destroy or move any stepper, hook or state. docs/programmer.md tells what then happens.
 #pragma once
 
 #include <string_view>
@@ -36,8 +36,7 @@ class SceneControl {
 public:
     virtual ~SceneControl() = default;
 
-    // True from suspend() until the line shown may be left. Every stepper call asks this first; it
-    // must not destroy the Stepper that is asking.
+    // True from suspend() until the line shown may be left. Every stepper call asks this first.
     virtual bool suspended() = 0;
 
     // Called after each line has been set.
