@@ -56,6 +56,10 @@ std::string_view read_message(Cursor& in) {
     in.expect(opening, "a text in R\"(...)\"");
     const std::size_t size = in.rest().find(closing);
     if (size == std::string_view::npos) start.fail("a text that is closed by )\"");
+    // A text that was left open ends at the next one's delimiter, and would swallow that line.
+    if (in.rest().substr(0, size).find(opening) != std::string_view::npos) {
+        start.fail("a text that is closed by )\" before the next R\"(");
+    }
     const std::string_view message = in.take(size);
     in.accept(closing);
     return message;
