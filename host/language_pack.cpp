@@ -33,6 +33,18 @@ std::size_t script_size(const fs::path& file) {
     return static_cast<std::size_t>(size);
 }
 
+// Fills `bytes` from the start of the file. A stream around the filebuf would only add to the cost.
+bool read_into(std::string& bytes, const fs::path& file) {
+    std::filebuf in;
+    in.pubsetbuf(nullptr, 0);  // one read, straight into `bytes`
+    if (!in.open(file, std::ios::in | std::ios::binary)) return false;
+    try {
+        return in.sgetn(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    } catch (const std::ios::failure&) {  // how libstdc++ reports an error of the disk
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string_view to_string(LanguagePack pack) {
@@ -68,10 +80,7 @@ std::vector<StageId> list_stages(const fs::path& root, LanguagePack pack) {
 
 std::shared_ptr<const StageScript> read_script(const fs::path& file) {
     std::string source(script_size(file), '\0');
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(nullptr, 0);  // one read, straight into `source`
-    in.open(file, std::ios::binary);
-    if (!in.read(source.data(), std::ssize(source))) fail(file, "cannot be read");
+    if (!read_into(source, file)) fail(file, "cannot be read");
     return std::make_shared<const StageScript>(std::move(source), file.string());
 }
 
