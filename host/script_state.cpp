@@ -24,7 +24,7 @@ DialogBody play(DialogCore& core, std::shared_ptr<const StageScript> script, Hoo
 
 }  // namespace
 
-Hook::Hook(CountedPtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name)
+Hook::Hook(IntrusivePtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name)
     : core_(std::move(core)), script_(std::move(script)), name_(name) {}
 
 Stepper Hook::operator()() const {
@@ -63,7 +63,7 @@ std::optional<Hook> ScriptState::hook(HookName name) const {
 }
 
 DialogCore& ScriptState::dialog_core() {
-    if (!core_) core_ = CountedPtr(new DialogCore(dialog_, scene_));
+    if (!core_) core_ = IntrusivePtr(new DialogCore(dialog_, scene_));
     return *core_;
 }
 

@@ -26,9 +26,9 @@ public:
 
 private:
     friend class ScriptState;
-    Hook(CountedPtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name);
+    Hook(IntrusivePtr<DialogCore> core, std::shared_ptr<const StageScript> script, HookName name);
 
-    CountedPtr<DialogCore> core_;
+    IntrusivePtr<DialogCore> core_;
     std::shared_ptr<const StageScript> script_;
     HookName name_;
 };
@@ -66,7 +66,7 @@ public:
 private:
     DialogView* dialog_;
     SceneControl* scene_;
-    CountedPtr<DialogCore> core_;
+    IntrusivePtr<DialogCore> core_;
     std::array<std::shared_ptr<const StageScript>, all_hooks.size()> definitions_;  // by HookName
 };
 

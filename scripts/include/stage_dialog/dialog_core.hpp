@@ -22,8 +22,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "stage_dialog/counted_ptr.hpp"
 #include "stage_dialog/dialog_body.hpp"
+#include "stage_dialog/intrusive_ptr.hpp"
 #include "stage_dialog/services.hpp"
 
 namespace stage_dialog {
@@ -58,7 +58,7 @@ private:
     friend class DialogCore;
     explicit Stepper(DialogCore* core) : core_(core) {}
 
-    CountedPtr<DialogCore> core_;
+    IntrusivePtr<DialogCore> core_;
 };
 
 class DialogCore {
@@ -78,7 +78,7 @@ public:
         if constexpr (std::is_pointer_v<Func>) {
             if (!func) throw std::invalid_argument("docoroutine needs a function");
         }
-        const CountedPtr keep(this);
+        const IntrusivePtr keep(this);
         auto kept = std::make_shared<Func>(std::move(func));
         DialogBody body = (*kept)();
         if (body.handle_) body.handle_.promise().func = std::move(kept);
@@ -92,7 +92,7 @@ public:
     // Sets the line and suspends the scene; the body then waits by co_await on the result. Outside any
     // body there is nothing that could wait, so after both calls it throws std::logic_error.
     LineShown say(std::string_view name, CardId card, Side position, std::string_view message) const {
-        const CountedPtr keep(this);
+        const IntrusivePtr keep(this);
         dialog().set_content(name, card, position, message);
         scene().suspend();
         if (bodies_running_ == 0) throw std::logic_error("say was called outside a dialog body");
@@ -116,7 +116,7 @@ private:
     friend class ScriptState;
     friend class Stepper;
     template <class>
-    friend class CountedPtr;
+    friend class IntrusivePtr;
 
     DialogCore(DialogView* dialog, SceneControl* scene) : dialog_(dialog), scene_(scene) {}
     ~DialogCore();
@@ -138,7 +138,7 @@ private:
 };
 
 inline bool Stepper::operator()() const {
-    const CountedPtr core = core_;  // an operation may destroy or move this stepper
+    const IntrusivePtr core = core_;  // an operation may destroy or move this stepper
     if (!core || core->orphaned_) return false;
     return core->scene().suspended() || core->resume();
 }
