@@ -36,7 +36,8 @@ protected:
             std::string character;
             to.tempSubString(at, 1).toUTF8String(character);
             const bool simplifies_back =
-                to[at] == from[at] || decode(to_simplified.Convert(character))[0] == from[at];
+                to[at] == from[at] || decode(to_simplified.Convert(character))[0] == from[at] ||
+                (to[at] == u'帳' && from[at] == u'账');  // by sense, which OpenCC lacks
             if (to[at] != usual[at] && !(simplifies_back && encodable(character, "windows-950"))) ++count;
         }
         return count;
@@ -51,6 +52,12 @@ protected:
 TEST_F(ChinesePackTest, SimplifiedFitsGbk) {
     for (const auto& [place, line] : sc)
         EXPECT_TRUE(encodable(line.name + line.text, "windows-936")) << line.where;
+}
+
+// OpenCC gives 賬, so every fresh draft brings it back.
+TEST_F(ChinesePackTest, TraditionalWritesAccountsAsTaiwanDoes) {
+    for (const auto& [place, line] : tc)
+        EXPECT_EQ((line.name + line.text).find("賬"), std::string::npos) << line.where << ": write 帳";
 }
 
 TEST_F(ChinesePackTest, TraditionalIsTheConversionButForItsOwnNamesAndWording) {
